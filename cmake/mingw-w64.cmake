@@ -1,0 +1,9 @@
+# Builds for 64-bit Windows on Linux, and runs the tests of the result under Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR
+  ${CMAKE_CURRENT_LIST_DIR}/../tools/private-display.sh
+  ${CMAKE_CURRENT_LIST_DIR}/../tools/wine.sh test)
