@@ -1,5 +1,5 @@
 # A thin front to the CMake presets. Every target first installs what it needs and is missing.
-.PHONY: program run test lint clean
+.PHONY: program run test lint assets clean
 .NOTPARALLEL:
 
 PORTABLE = build/portable/build.ninja
@@ -20,6 +20,9 @@ test: needs-build-wine-test $(PORTABLE) $(WINDOWS)
 
 lint: needs-build-test-lint $(PORTABLE) $(WINDOWS)
 	@tools/lint.sh
+
+assets: needs-assets
+	@tools/render-assets.py
 
 clean:
 	rm -rf build
