@@ -1,5 +1,5 @@
 # A thin front to the CMake presets. Every target first installs what it needs and is missing.
-.PHONY: program run test lint assets clean
+.PHONY: program run test bench lint assets clean
 .NOTPARALLEL:
 
 PORTABLE = build/portable/build.ninja
@@ -17,6 +17,9 @@ test: needs-build-wine-test $(PORTABLE) $(WINDOWS)
 	@tools/wine.sh test
 	@ctest --preset portable
 	@ctest --preset windows
+
+bench: needs-build-wine-test $(WINDOWS)
+	@cmake --build --preset windows --target bench
 
 lint: needs-build-test-lint $(PORTABLE) $(WINDOWS)
 	@tools/lint.sh

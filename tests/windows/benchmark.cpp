@@ -1,0 +1,132 @@
+// Measures the drill side by side with a blank window. Usage: benchmark BLANK_WINDOW_PROGRAM
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+#include "tests/windows/pupil.h"
+
+namespace tests {
+namespace {
+
+constexpr int kRounds = 21;
+constexpr int kIdleSeconds = 5;
+
+using Clock = std::chrono::steady_clock;
+using Samples = std::vector<double>;
+
+double Median(Samples samples) {
+  std::ranges::sort(samples);
+  return samples[samples.size() / 2];
+}
+
+// Milliseconds from the action until the area of the window looks different.
+double TimeToChange(HWND window, const PixelRect& area, const std::function<void()>& action) {
+  const Image before = Capture(window, area);
+  const Clock::time_point start = Clock::now();
+  action();
+  Await("the pixels to change", [&] { return Capture(window, area) != before; });
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The empty display is black, and neither program paints black at its lower right corner, which
+// is the last to be painted.
+double TimeToLaunch(const std::filesystem::path& file) {
+  const PixelRect corner{GetSystemMetrics(SM_CXSCREEN) / 2 + 399,
+                         GetSystemMetrics(SM_CYSCREEN) / 2 + 299, 1, 1};
+  HWND desktop = GetDesktopWindow();
+  Await("an empty display", [&] { return Capture(desktop, corner).front() == 0; });
+  std::optional<Program> program;
+  return TimeToChange(desktop, corner, [&] { program.emplace(file); });
+}
+
+double ResidentMebibytes(const Program& program) {
+  PROCESS_MEMORY_COUNTERS counters{};
+  GetProcessMemoryInfo(program.process(), &counters, sizeof counters);
+  return static_cast<double>(counters.WorkingSetSize) / (1 << 20);
+}
+
+// Of the program's one thread: Wine does not report the times of another process as a whole.
+double ProcessorMilliseconds(const Program& program) {
+  FILETIME created, ended, kernel, user;
+  GetThreadTimes(program.thread(), &created, &ended, &kernel, &user);
+  return (kernel.dwLowDateTime + user.dwLowDateTime) / 1e4;
+}
+
+double IdleMilliseconds(const Program& program) {
+  const double before = ProcessorMilliseconds(program);
+  Sleep(kIdleSeconds * 1000);
+  return ProcessorMilliseconds(program) - before;
+}
+
+void MeasureLaunch(const std::filesystem::path& blank_file) {
+  Samples blank, drill;
+  for (int round = 0; round < kRounds; ++round) {
+    blank.push_back(TimeToLaunch(blank_file));
+    drill.push_back(TimeToLaunch(DrillFile()));
+  }
+  std::printf("launch to painted menu   %.0f ms, blank window %.0f ms: %.2f x (aim: 1.5 x)\n",
+              Median(drill), Median(blank), Median(drill) / Median(blank));
+}
+
+void MeasureClicks(Pupil& pupil) {
+  Samples buttons, zones;
+  const auto time_click = [&](Pixel spot, const PixelRect& area) {
+    return TimeToChange(pupil.window(), area, [&] { pupil.Click(spot); });
+  };
+  const PixelRect message{400, 255, 200, 1};
+  const PixelRect equals_sign{476, 145, 1, 1};
+  for (int round = 0; round < kRounds; ++round) {
+    pupil.GoTo(round % 2 == 0 ? Screen::kAddition : Screen::kSubtraction);
+    buttons.push_back(time_click(kNextSpot, message));
+    pupil.Hear(kPrompt);
+    buttons.push_back(time_click(kCheckSpot, message));
+    zones.push_back(time_click(kMenuSpot, equals_sign));
+    pupil.See(Screen::kMenu);
+  }
+  std::printf("click to changed pixels  %.1f ms on a button, %.1f ms on a zone (aim: 16 ms)\n",
+              Median(buttons), Median(zones));
+}
+
+// With every picture decoded and the caret blinking.
+void MeasureAtRest(Pupil& pupil, const std::filesystem::path& blank_file) {
+  pupil.GoTo(Screen::kAddition);
+  pupil.AwaitFocus(kAnswerSpot);
+  const double drill_idle = IdleMilliseconds(pupil.program());
+
+  const Program blank(blank_file);
+  Await("the blank window", [&] {
+    return Capture(pupil.window(), {476, 145, 1, 1}).front() == 0xFFFFFF;
+  });
+  const double blank_idle = IdleMilliseconds(blank);
+
+  const double drill_memory = ResidentMebibytes(pupil.program());
+  const double blank_memory = ResidentMebibytes(blank);
+  std::printf("resident memory          %.1f MiB, blank window %.1f MiB: %+.1f (aim: +25)\n",
+              drill_memory, blank_memory, drill_memory - blank_memory);
+  std::printf(
+      "processor, idle for %d s  %.0f ms, blank window %.0f ms (aim: none; playing took %.0f ms)\n",
+      kIdleSeconds, drill_idle, blank_idle, ProcessorMilliseconds(pupil.program()));
+}
+
+}  // namespace
+}  // namespace tests
+
+int main(int argc, char** argv) try {
+  using namespace tests;
+  if (argc != 2) throw std::invalid_argument("usage: benchmark BLANK_WINDOW_PROGRAM");
+  MeasureLaunch(argv[1]);
+  Pupil pupil;
+  MeasureClicks(pupil);
+  MeasureAtRest(pupil, argv[1]);
+  std::printf("program file             %llu KiB (aim: 1400 KiB)\n",
+              std::filesystem::file_size(DrillFile()) / 1024);
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "%s\n", error.what());
+  return EXIT_FAILURE;
+}
