@@ -10,6 +10,7 @@ from xml.etree import ElementInclude, ElementTree
 from PIL import Image
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
+SCANS = Path(__file__).with_name("jpeg-scans.txt")
 
 PICTURES = {
     "menu": (800, 600),
@@ -44,8 +45,12 @@ def render(name, width, height):
 def write_picture(name, width, height):
     # Drawn large and averaged down, letters are spaced evenly and whole-pixel lines stay sharp.
     picture = render(name, width * 4, height * 4).convert("RGB").reduce(4)
+    pixels = io.BytesIO()
+    picture.save(pixels, "PPM")
     # Subsampled colour would smear the one-pixel red outlines.
-    picture.save(ASSETS / f"{name}.jpg", quality=98, subsampling=0, progressive=True)
+    command = ["cjpeg", "-quality", "98", "-sample", "1x1", "-scans", SCANS]
+    jpeg = subprocess.check_output(command, input=pixels.getvalue())
+    (ASSETS / f"{name}.jpg").write_bytes(jpeg)
 
 
 def pack_rows(values, side, bits):

@@ -22,6 +22,7 @@ lint    clang-format                clang-format
 lint    clang-tidy                  clang-tidy
 lint    shellcheck                  shellcheck
 assets  librsvg2-bin                rsvg-convert
+assets  libjpeg-turbo-progs         cjpeg
 assets  python3-pil                 /usr/lib/python3/dist-packages/PIL/Image.py
 assets  fonts-sil-andika            /usr/share/fonts/truetype/andika/Andika-Bold.ttf
 '

@@ -147,8 +147,7 @@ void ButtonWindow::Paint(const DRAWITEMSTRUCT& item) const {
   const int sunk = (item.itemState & ODS_SELECTED) != 0 ? kTravel : 0;
 
   DrawBuffered(item.hDC, area, [&](HDC dc) {
-    BitBlt(dc, 0, 0, area.right, area.bottom, face.dc(), face.size().cx - area.right - sunk,
-           face.size().cy - area.bottom - sunk, SRCCOPY);
+    face.CopyTo(dc, area.right - face.size().cx + sunk, area.bottom - face.size().cy + sunk);
     const RECT top{sunk, sunk, area.right - kTravel + sunk, area.bottom - kTravel + sunk};
     DrawCaption(dc, button_.properties().caption, font(), top);
     DrawBorder(dc, area);

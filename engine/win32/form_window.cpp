@@ -32,7 +32,6 @@ class Painting {
   ~Painting() { EndPaint(window_, &paint_); }
 
   HDC dc() const { return paint_.hdc; }
-  const RECT& area() const { return paint_.rcPaint; }
 
  private:
   HWND window_;
@@ -130,17 +129,21 @@ LRESULT FormWindow::Handle(const Message& message) {
   return PopupWindow::Handle(message);
 }
 
+// No pixel is painted twice: first each label with the picture behind it, then all the rest.
 void FormWindow::Paint() {
   const Painting painting(handle());
   const Surface& background = pictures_.Get(form_.properties().background);
-  DrawBuffered(painting.dc(), painting.area(), [&](HDC dc) {
-    BitBlt(dc, 0, 0, background.size().cx, background.size().cy, background.dc(), 0, 0, SRCCOPY);
-    for (const Label* label : form_.labels()) {
-      if (const auto& font = label->properties().font) {
-        DrawCaption(dc, label->caption(), MakeFont(*font).get(), ToRect(label->bounds()));
-      }
-    }
-  });
+  for (const Label* label : form_.labels()) {
+    const std::optional<Font>& font = label->properties().font;
+    if (!font) continue;
+    const RECT area = ToRect(label->bounds());
+    DrawBuffered(painting.dc(), area, [&](HDC dc) {
+      background.CopyTo(dc, 0, 0);
+      DrawCaption(dc, label->caption(), MakeFont(*font).get(), area);
+    });
+    ExcludeClipRect(painting.dc(), area.left, area.top, area.right, area.bottom);
+  }
+  background.CopyTo(painting.dc(), 0, 0);
 }
 
 bool FormWindow::ShowLabelCursor() const {

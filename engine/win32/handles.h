@@ -49,6 +49,11 @@ class Surface {
     return {bitmap.bmWidth, bitmap.bmHeight};
   }
 
+  void CopyTo(HDC target, int left, int top) const {
+    const auto [width, height] = size();
+    BitBlt(target, left, top, width, height, dc(), 0, 0, SRCCOPY);
+  }
+
  private:
   OwnedBitmap bitmap_;  // declared first: a bitmap cannot be deleted while a context holds it
   Owned<HDC, DeleteDC> dc_{CreateCompatibleDC(nullptr)};

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kRounds = 21;
 constexpr int kIdleSeconds = 5;
+constexpr PixelRect kEqualsSign{476, 145, 1, 1};
 
 using Clock = std::chrono::steady_clock;
 using Samples = std::vector<double>;
@@ -59,6 +60,7 @@ double ProcessorMilliseconds(const Program& program) {
 }
 
 double IdleMilliseconds(const Program& program) {
+  Sleep(1000);  // lets the last click run out
   const double before = ProcessorMilliseconds(program);
   Sleep(kIdleSeconds * 1000);
   return ProcessorMilliseconds(program) - before;
@@ -80,38 +82,35 @@ void MeasureClicks(Pupil& pupil) {
     return TimeToChange(pupil.window(), area, [&] { pupil.Click(spot); });
   };
   const PixelRect message{400, 255, 200, 1};
-  const PixelRect equals_sign{476, 145, 1, 1};
   for (int round = 0; round < kRounds; ++round) {
     pupil.GoTo(round % 2 == 0 ? Screen::kAddition : Screen::kSubtraction);
     buttons.push_back(time_click(kNextSpot, message));
     pupil.Hear(kPrompt);
     buttons.push_back(time_click(kCheckSpot, message));
-    zones.push_back(time_click(kMenuSpot, equals_sign));
+    zones.push_back(time_click(kMenuSpot, kEqualsSign));
     pupil.See(Screen::kMenu);
   }
   std::printf("click to changed pixels  %.1f ms on a button, %.1f ms on a zone (aim: 16 ms)\n",
               Median(buttons), Median(zones));
 }
 
-// With every picture decoded and the caret blinking.
+// After play, so with every picture decoded.
 void MeasureAtRest(Pupil& pupil, const std::filesystem::path& blank_file) {
+  const double playing = ProcessorMilliseconds(pupil.program());
+  const double on_menu = IdleMilliseconds(pupil.program());
   pupil.GoTo(Screen::kAddition);
-  pupil.AwaitFocus(kAnswerSpot);
-  const double drill_idle = IdleMilliseconds(pupil.program());
+  const double with_caret = IdleMilliseconds(pupil.program());
+  std::printf(
+      "processor, %d s idle      %.0f ms on the menu, %.0f ms with a caret (aim: none; "
+      "the play before took %.0f ms)\n",
+      kIdleSeconds, on_menu, with_caret, playing);
 
-  const Program blank(blank_file);
-  Await("the blank window", [&] {
-    return Capture(pupil.window(), {476, 145, 1, 1}).front() == 0xFFFFFF;
-  });
-  const double blank_idle = IdleMilliseconds(blank);
-
+  std::optional<Program> blank;
+  TimeToChange(pupil.window(), kEqualsSign, [&] { blank.emplace(blank_file); });
   const double drill_memory = ResidentMebibytes(pupil.program());
-  const double blank_memory = ResidentMebibytes(blank);
+  const double blank_memory = ResidentMebibytes(*blank);
   std::printf("resident memory          %.1f MiB, blank window %.1f MiB: %+.1f (aim: +25)\n",
               drill_memory, blank_memory, drill_memory - blank_memory);
-  std::printf(
-      "processor, idle for %d s  %.0f ms, blank window %.0f ms (aim: none; playing took %.0f ms)\n",
-      kIdleSeconds, drill_idle, blank_idle, ProcessorMilliseconds(pupil.program()));
 }
 
 }  // namespace
