@@ -24,6 +24,8 @@ class Window {
 
   // Makes the window visible, foremost and active, also when it is visible already.
   virtual void Show() = 0;
+
+  // May wait for the end of the running handler.
   virtual void Hide() = 0;
 
   virtual void Repaint(const Control& control) = 0;

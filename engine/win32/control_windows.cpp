@@ -56,6 +56,8 @@ TextBoxWindow::TextBoxWindow(MessageLoop& loop, HWND parent, const TextBox& box)
       box_(box),
       background_(Require(CreateSolidBrush(box.properties().background.bgr), kNoWindow)) {
   SendMessageW(handle(), EM_SETLIMITTEXT, 0, 0);  // 0 lifts the limit of about 30,000 characters
+  // The margins that come with an italic font would take room from a long text.
+  SendMessageW(handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   SetWindowPos(handle(), nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -129,6 +131,11 @@ LRESULT ButtonWindow::Handle(const Message& message) {
     case WM_LBUTTONDBLCLK:
       // An owner-drawn button reports the second of two quick clicks as a double click.
       return ControlWindow::Handle({WM_LBUTTONDOWN, message.wparam, message.lparam});
+    case WM_KILLFOCUS:
+      // A button that loses the focus while it is held down would click itself, perhaps in the
+      // middle of the handler that took the focus away.
+      SendMessageW(handle(), BM_SETSTATE, FALSE, 0);
+      break;
     case WM_ERASEBKGND:
       return TRUE;  // the face covers it all; erasing first would flicker
     case WM_DRAWITEM:
