@@ -15,7 +15,7 @@ exec 3<>"$home/ready"
 XDG_CONFIG_HOME=$home XDG_CACHE_HOME=$home \
   openbox --sm-disable --startup "sh -c 'echo >\"$home/ready\"'" >/dev/null 2>&1 &
 manager=$!
-trap 'kill -KILL "$manager"; wait "$manager" 2>/dev/null || true; rm -r "$home"' EXIT
+trap '{ kill -KILL "$manager" && wait "$manager"; } 2>/dev/null || true; rm -r "$home"' EXIT
 
 if ! read -r -t 60 <&3; then
   echo "The window manager did not start." >&2

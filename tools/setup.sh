@@ -4,6 +4,7 @@
 set -euo pipefail
 
 # Purpose, package, and the command or the file that shows the package to be there.
+# Without its preloader, Wine fails to start one program in a few thousand.
 packages='
 build   cmake                       cmake
 build   ninja-build                 ninja
@@ -11,6 +12,7 @@ build   g++-mingw-w64-x86-64-posix  x86_64-w64-mingw32-g++-posix
 build   googletest                  /usr/src/googletest/googletest/src/gtest-all.cc
 wine    wine                        wine
 wine    wine64                      /usr/lib/wine/wine64
+wine    wine64-preloader            /usr/lib/wine/wine64-preloader
 wine    fonts-wine                  /usr/share/wine/fonts/tahoma.ttf
 wine    fonts-liberation            /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
 wine    x11-utils                   xprop

@@ -12,11 +12,12 @@ export WINEDEBUG=-all
 # No offers to download add-ons, no entries in the user's menus, no crash dialog to wait on.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d'
 export FONTCONFIG_FILE=$root/tools/fonts.conf
+export XDG_CACHE_HOME=$root/build/wine/cache
 export LC_ALL=C.UTF-8
 shift
 
 if (($# > 0)) && ! xprop -root >/dev/null 2>&1; then
-  echo "There is no display: start this from a desktop, or on a virtual one with 'xvfb-run make run'." >&2
+  echo "No display: start this from a desktop, or install xvfb and xauth and use 'xvfb-run make run'." >&2
   exit 1
 fi
 
