@@ -12,7 +12,7 @@ namespace tests {
 
 using engine::Pixel;
 
-// Spots that lie on the same thing on both exercise screens.
+// Where to click. One spot serves every screen that has the thing.
 inline constexpr Pixel kAdditionSpot{400, 150};
 inline constexpr Pixel kSubtractionSpot{500, 340};
 inline constexpr Pixel kMenuSpot{500, 510};

@@ -1,4 +1,4 @@
-// Measures the drill side by side with a blank window. Usage: benchmark BLANK_WINDOW_PROGRAM
+// Measures the drill side by side with a blank window.
 #include <windows.h>
 
 #include <psapi.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <exception>
+#include <stdexcept>
 #include <vector>
 
 #include "tests/windows/pupil.h"
@@ -48,14 +48,16 @@ double TimeToLaunch(const std::filesystem::path& file) {
 
 double ResidentMebibytes(const Program& program) {
   PROCESS_MEMORY_COUNTERS counters{};
-  GetProcessMemoryInfo(program.process(), &counters, sizeof counters);
+  if (!GetProcessMemoryInfo(program.process(), &counters, sizeof counters))
+    throw std::runtime_error("cannot read the memory in use");
   return static_cast<double>(counters.WorkingSetSize) / (1 << 20);
 }
 
 // Of the program's one thread: Wine does not report the times of another process as a whole.
 double ProcessorMilliseconds(const Program& program) {
   FILETIME created, ended, kernel, user;
-  GetThreadTimes(program.thread(), &created, &ended, &kernel, &user);
+  if (!GetThreadTimes(program.thread(), &created, &ended, &kernel, &user))
+    throw std::runtime_error("cannot read the processor time");
   return (kernel.dwLowDateTime + user.dwLowDateTime) / 1e4;
 }
 
@@ -66,10 +68,10 @@ double IdleMilliseconds(const Program& program) {
   return ProcessorMilliseconds(program) - before;
 }
 
-void MeasureLaunch(const std::filesystem::path& blank_file) {
+void MeasureLaunch() {
   Samples blank, drill;
   for (int round = 0; round < kRounds; ++round) {
-    blank.push_back(TimeToLaunch(blank_file));
+    blank.push_back(TimeToLaunch(BLANK_FILE));
     drill.push_back(TimeToLaunch(DrillFile()));
   }
   std::printf("launch to painted menu   %.0f ms, blank window %.0f ms: %.2f x (aim: 1.5 x)\n",
@@ -77,25 +79,30 @@ void MeasureLaunch(const std::filesystem::path& blank_file) {
 }
 
 void MeasureClicks(Pupil& pupil) {
-  Samples buttons, zones;
+  Samples buttons, openings, returns;
   const auto time_click = [&](Pixel spot, const PixelRect& area) {
     return TimeToChange(pupil.window(), area, [&] { pupil.Click(spot); });
   };
   const PixelRect message{400, 255, 200, 1};
   for (int round = 0; round < kRounds; ++round) {
-    pupil.GoTo(round % 2 == 0 ? Screen::kAddition : Screen::kSubtraction);
+    const bool addition = round % 2 == 0;
+    openings.push_back(time_click(addition ? kAdditionSpot : kSubtractionSpot, kEqualsSign));
+    pupil.See(addition ? Screen::kAddition : Screen::kSubtraction);
     buttons.push_back(time_click(kNextSpot, message));
     pupil.Hear(kPrompt);
     buttons.push_back(time_click(kCheckSpot, message));
-    zones.push_back(time_click(kMenuSpot, kEqualsSign));
+    returns.push_back(time_click(kMenuSpot, kEqualsSign));
     pupil.See(Screen::kMenu);
   }
-  std::printf("click to changed pixels  %.1f ms on a button, %.1f ms on a zone (aim: 16 ms)\n",
-              Median(buttons), Median(zones));
+  std::printf("click to changed pixels  %.1f ms on a button (aim: 16 ms)\n", Median(buttons));
+  std::printf(
+      "click to another screen  %.1f ms to the menu, %.1f ms to an exercise, %.1f ms the first "
+      "time\n",
+      Median(returns), Median(openings), openings.front());
 }
 
 // After play, so with every picture decoded.
-void MeasureAtRest(Pupil& pupil, const std::filesystem::path& blank_file) {
+void MeasureAtRest(Pupil& pupil) {
   const double playing = ProcessorMilliseconds(pupil.program());
   const double on_menu = IdleMilliseconds(pupil.program());
   pupil.GoTo(Screen::kAddition);
@@ -106,7 +113,7 @@ void MeasureAtRest(Pupil& pupil, const std::filesystem::path& blank_file) {
       kIdleSeconds, on_menu, with_caret, playing);
 
   std::optional<Program> blank;
-  TimeToChange(pupil.window(), kEqualsSign, [&] { blank.emplace(blank_file); });
+  TimeToChange(pupil.window(), kEqualsSign, [&] { blank.emplace(BLANK_FILE); });
   const double drill_memory = ResidentMebibytes(pupil.program());
   const double blank_memory = ResidentMebibytes(*blank);
   std::printf("resident memory          %.1f MiB, blank window %.1f MiB: %+.1f (aim: +25)\n",
@@ -116,13 +123,12 @@ void MeasureAtRest(Pupil& pupil, const std::filesystem::path& blank_file) {
 }  // namespace
 }  // namespace tests
 
-int main(int argc, char** argv) try {
+int main() try {
   using namespace tests;
-  if (argc != 2) throw std::invalid_argument("usage: benchmark BLANK_WINDOW_PROGRAM");
-  MeasureLaunch(argv[1]);
+  MeasureLaunch();
   Pupil pupil;
   MeasureClicks(pupil);
-  MeasureAtRest(pupil, argv[1]);
+  MeasureAtRest(pupil);
   std::printf("program file             %llu KiB (aim: 1400 KiB)\n",
               std::filesystem::file_size(DrillFile()) / 1024);
 } catch (const std::exception& error) {

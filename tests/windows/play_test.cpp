@@ -71,7 +71,7 @@ TEST(Zones, HoldToThePixelUnderTheHand) {
     Pupil pupil;
     Hover(pupil, {30, 250}, [](HCURSOR cursor) { return cursor != nullptr; });
     const auto is_arrow = [arrow = CurrentCursor()](HCURSOR cursor) { return cursor == arrow; };
-    const auto is_hand = std::not_fn(is_arrow);
+    const auto is_hand = [&](HCURSOR cursor) { return cursor != nullptr && !is_arrow(cursor); };
 
     if (screen != kMenu) pupil.GoTo(screen);
     const Pixel first{zone.left, zone.top};
