@@ -26,6 +26,18 @@ void Hover(const Pupil& pupil, Pixel spot, const std::function<bool(HCURSOR)>& i
   });
 }
 
+// Another program's cursors can be told apart but not looked into. The one that the drill shows
+// over its bare panel is the arrow; the only other that its pictures have is the hand.
+HCURSOR FindArrow(Pupil& pupil) {
+  pupil.GoTo(kAddition);
+  pupil.Click({30, 250});
+  PressKeys({VK_TAB});
+  pupil.AwaitFocus(kNextSpot);  // so the click has been dealt with
+  HCURSOR arrow = CurrentCursor();
+  pupil.GoTo(kMenu);
+  return arrow;
+}
+
 TEST(Windows, AreBorderlessCentredAndWithoutTaskbarEntry) {
   const Pupil pupil;
   EXPECT_EQ(pupil.program().VisibleWindows(), std::vector{pupil.window()});
@@ -65,12 +77,8 @@ TEST(Zones, HoldToThePixelUnderTheHand) {
       {kSubtraction, exit_zone, {}},
   };
   for (const auto& [screen, zone, leads_to] : cases) {
-    // Another program's cursors can be told apart but not looked into. The first that the drill
-    // shows, over its bare panel, is the arrow; the only other that it has is the hand.
-    SetCursorPos(0, 0);
     Pupil pupil;
-    Hover(pupil, {30, 250}, [](HCURSOR cursor) { return cursor != nullptr; });
-    const auto is_arrow = [arrow = CurrentCursor()](HCURSOR cursor) { return cursor == arrow; };
+    const auto is_arrow = [arrow = FindArrow(pupil)](HCURSOR cursor) { return cursor == arrow; };
     const auto is_hand = [&](HCURSOR cursor) { return cursor != nullptr && !is_arrow(cursor); };
 
     if (screen != kMenu) pupil.GoTo(screen);
