@@ -102,6 +102,9 @@ LRESULT FormWindow::Handle(const Message& message) {
     case WM_PAINT:
       Paint();
       return 0;
+    case WM_WINDOWPOSCHANGING:
+      KeepCentred(*Message::As<WINDOWPOS*>(message.lparam));
+      break;
     case WM_SETCURSOR:
       if (ShowLabelCursor()) return TRUE;
       break;
@@ -144,6 +147,14 @@ void FormWindow::Paint() {
     ExcludeClipRect(painting.dc(), area.left, area.top, area.right, area.bottom);
   }
   background.CopyTo(painting.dc(), 0, 0);
+}
+
+// On a busy machine Wine now and then takes a window that is being shown to have moved to the
+// corner of the screen, and would put it there at the next show.
+void FormWindow::KeepCentred(WINDOWPOS& position) const {
+  const PixelRect centred = CentredOnScreen(form_.properties().client);
+  position.x = centred.left;
+  position.y = centred.top;
 }
 
 bool FormWindow::ShowLabelCursor() const {

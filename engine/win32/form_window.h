@@ -32,6 +32,7 @@ class FormWindow final : public Window, private PopupWindow {
  private:
   LRESULT Handle(const Message& message) override;
   void Paint();
+  void KeepCentred(WINDOWPOS& position) const;
   bool ShowLabelCursor() const;
   void MouseDown(Pixel pixel);
   void MouseUp(Pixel pixel);
