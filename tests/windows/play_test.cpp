@@ -166,13 +166,15 @@ TEST(Series, IsPlayedAndGradedOnBothScreens) {
     int right;
     Message grade;
   } cases[] = {
-      {kAddition, 10, kExcellent}, {kSubtraction, 7, Good(7)}, {kAddition, 6, BadAtAddition(6)}};
+      {kAddition, 10, kExcellent},      {kSubtraction, 7, Good(7)},
+      {kAddition, 6, BadAtAddition(6)}, {kSubtraction, 10, kExcellent},
+      {kAddition, 9, Good(9)},          {kSubtraction, 0, BadAtSubtraction(0)},
+  };
   Pupil pupil;
   for (const auto& [screen, right, grade] : cases) {
     pupil.GoTo(screen);
     for (int check = 1; check <= 10; ++check) {
-      pupil.Click(kNextSpot);
-      pupil.Hear(kPrompt);
+      pupil.NextProblem();
       TypeText(std::to_wstring(pupil.Solve() + (check <= right ? 0 : 1)));
       pupil.Click(kCheckSpot);
       const Message& verdict = check <= right ? kRight : kWrong;
@@ -210,8 +212,7 @@ TEST(Buttons, CountEveryQuickClickAndKeyPressOnce) {
 TEST(AnswerBox, TakesAnAnswerOfAnyLength) {
   Pupil pupil;
   pupil.GoTo(kSubtraction);
-  pupil.Click(kNextSpot);
-  pupil.Hear(kPrompt);
+  pupil.NextProblem();
   const std::wstring answer = std::wstring(40'000, L'0') + std::to_wstring(pupil.Solve());
   // As a paste does, this keeps to the control's limit, if it has one.
   SendMessageW(pupil.ControlAt(kAnswerSpot), EM_REPLACESEL, TRUE,

@@ -120,6 +120,16 @@ void Pupil::AwaitAnswer(const std::wstring& text) const {
   Await("the text of the answer box", [&] { return TextOf(ControlAt(kAnswerSpot)) == text; });
 }
 
+// A new text can be read before it is painted, and a bad grade is as black as the prompt. But a
+// grade fills the line, and the prompt leaves its start empty.
+void Pupil::NextProblem() const {
+  Click(kNextSpot);
+  Hear(kPrompt);
+  Await("the prompt to be painted", [&] {
+    return !InkOf(Capture(ControlAt(kMessageSpot), {2, 2, 100, 45}));
+  });
+}
+
 // What is left of an earlier number makes the label match no specimen.
 std::optional<int> Pupil::ReadNumber(int left) const {
   const Image label = Capture(window_, {left, screen_ == Screen::kAddition ? 120 : 112, 105, 81});

@@ -36,6 +36,9 @@ class Pupil {
   void AwaitFocus(Pixel spot) const;
   void AwaitAnswer(const std::wstring& text) const;
 
+  // Asks for a problem and waits until it is painted. The prompt must not be on show already.
+  void NextProblem() const;
+
   // Reads the two numbers off the screen and works the problem out.
   int Solve() const;
 
