@@ -156,15 +156,13 @@ void ButtonWindow::Paint(const DRAWITEMSTRUCT& item) const {
   DrawBuffered(item.hDC, area, [&](HDC dc) {
     face.CopyTo(dc, area.right - face.size().cx + sunk, area.bottom - face.size().cy + sunk);
     const RECT top{sunk, sunk, area.right - kTravel + sunk, area.bottom - kTravel + sunk};
-    DrawCaption(dc, button_.properties().caption, font(), top);
+    const RECT mark = Inset(top, 2);
+    DrawFittedCaption(dc, button_.properties().caption, font(), Inset(mark, 2));
     DrawBorder(dc, area);
     for (int depth = 1; depth < sunk; ++depth) {
       DrawBorder(dc, {depth, depth, area.right, area.bottom});
     }
-    if ((item.itemState & ODS_FOCUS) != 0) {
-      const RECT mark = Inset(top, 2);
-      DrawFocusRect(dc, &mark);
-    }
+    if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &mark);
   });
 }
 

@@ -42,6 +42,26 @@ void DrawCaption(HDC dc, std::wstring_view caption, HFONT font, RECT area) {
   SelectObject(dc, former_font);
 }
 
+void DrawFittedCaption(HDC dc, std::wstring_view caption, HFONT font, RECT area) {
+  SaveDC(dc);
+  SelectObject(dc, font);
+
+  // A bitmap font in bold is a pixel wider for each letter. What is too wide is set closer.
+  const int letters = static_cast<int>(caption.size());
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, caption.data(), letters, &extent);
+  const int excess = extent.cx - (area.right - area.left);
+  if (excess > 0) SetTextCharacterExtra(dc, -((excess + letters - 1) / letters));
+
+  // A line has room for accents above its letters, and none below their tails.
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  area.top -= metrics.tmInternalLeading;
+
+  DrawCaption(dc, caption, font, area);
+  RestoreDC(dc, -1);
+}
+
 void DrawBorder(HDC dc, const RECT& area) {
   const OwnedBrush brush(CreateSolidBrush(kBorderColour));
   FrameRect(dc, &area, brush.get());

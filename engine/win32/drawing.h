@@ -20,6 +20,9 @@ int LineHeight(HFONT font);
 // Black text, centred both ways, over whatever is there already.
 void DrawCaption(HDC dc, std::wstring_view caption, HFONT font, RECT area);
 
+// As DrawCaption, for an area with little to spare, whichever font the system has supplied.
+void DrawFittedCaption(HDC dc, std::wstring_view caption, HFONT font, RECT area);
+
 // The border of text boxes and buttons, just inside the area.
 void DrawBorder(HDC dc, const RECT& area);
 
