@@ -60,10 +60,13 @@ void FormWindow::Add(const TextBox& box) {
 
 void FormWindow::Add(const CommandButton& button) {
   controls_[&button] = std::make_unique<ButtonWindow>(loop(), handle(), button, pictures_);
+  faces_.push_back(button.properties().face);
 }
 
 void FormWindow::Show() {
-  pictures_.Get(form_.properties().background);  // decoded first, or the window would stand blank
+  // The pictures are decoded first, or the window would stand unpainted meanwhile.
+  pictures_.Get(form_.properties().background);
+  for (const Picture face : faces_) pictures_.Get(face);
   shown_ = true;
   // Under Wine, nothing raises a window that is visible already but showing it anew.
   ShowWindow(handle(), SW_HIDE);

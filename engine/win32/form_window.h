@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/form.h"
 #include "engine/win32/control_windows.h"
@@ -42,6 +43,7 @@ class FormWindow final : public Window, private PopupWindow {
 
   Form& form_;
   Pictures& pictures_;
+  std::vector<Picture> faces_;
   std::map<const Control*, std::unique_ptr<ControlWindow>> controls_;
   HWND last_focus_ = nullptr;
   bool shown_ = false;

@@ -12,14 +12,6 @@ using Microsoft::WRL::ComPtr;
 
 void Check(HRESULT result) { Require(SUCCEEDED(result), kNoPicture); }
 
-class ComLibrary {
- public:
-  ComLibrary() { Check(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
-  ComLibrary(const ComLibrary&) = delete;
-  ComLibrary& operator=(const ComLibrary&) = delete;
-  ~ComLibrary() { CoUninitialize(); }
-};
-
 std::span<BYTE> FindBytes(Picture picture) {
   HRSRC resource = Require(FindResourceW(nullptr, picture.name, RT_RCDATA), kNoPicture);
   void* bytes = Require(LockResource(LoadResource(nullptr, resource)), kNoPicture);
@@ -46,7 +38,6 @@ ComPtr<IWICBitmapSource> OpenImage(std::span<BYTE> bytes) {
 }
 
 OwnedBitmap Decode(Picture picture) {
-  const ComLibrary com;
   const ComPtr<IWICBitmapSource> image = OpenImage(FindBytes(picture));
   UINT width = 0;
   UINT height = 0;
@@ -68,6 +59,11 @@ OwnedBitmap Decode(Picture picture) {
 }
 
 }  // namespace
+
+// COM stays up between pictures: shutting it down unloads the decoder.
+Pictures::Pictures() { Check(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
+
+Pictures::~Pictures() { CoUninitialize(); }
 
 const Surface& Pictures::Get(Picture picture) {
   if (!decoded_.contains(picture.name)) decoded_.emplace(picture.name, Decode(picture));

@@ -12,6 +12,11 @@ namespace engine::win32 {
 
 class Pictures {
  public:
+  Pictures();
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
+  ~Pictures();
+
   const Surface& Get(Picture picture);
 
  private:

@@ -256,7 +256,7 @@ void ExpectOneComplaintAndFailure(const Program& program) {
 TEST(Exit, ADamagedPictureEndsTheProgramWithAMessage) {
   ExpectOneComplaintAndFailure(Program(CopyWithDamaged(L"MENU_PICTURE")));
 
-  // This one is first wanted deep inside the painting of a button.
+  // This one is first wanted inside a click, with the menu on show.
   const Pupil pupil(CopyWithDamaged(L"ADDITION_FACE"));
   pupil.Click(kAdditionSpot);
   ExpectOneComplaintAndFailure(pupil.program());
