@@ -7,13 +7,17 @@
 #include <exception>
 #include <utility>
 
+#include "engine/win32/double_click_guard.h"
+
 namespace engine::win32 {
 
 class MessageLoop {
  public:
   void Run() const {
+    DoubleClickGuard guard;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (guard.Stops(message)) continue;
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

@@ -17,12 +17,13 @@ void Send(std::vector<INPUT> inputs) {
 
 // The press and the release each say where they happen, in 65536ths of the screen. Otherwise a
 // late report of where the mouse used to be can move it away between the move and the click.
-INPUT Mouse(Pixel on_screen, DWORD flags) {
+INPUT Mouse(Pixel on_screen, DWORD flags, DWORD time) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = (on_screen.x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
   input.mi.dy = (on_screen.y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
+  input.mi.time = time;
   return input;
 }
 
@@ -149,10 +150,10 @@ void MoveMouse(HWND window, Pixel pixel) {
   SetCursorPos(x, y);
 }
 
-void ClickMouse(HWND window, Pixel pixel) {
+void ClickMouse(HWND window, Pixel pixel, DWORD time) {
   MoveMouse(window, pixel);
   const Pixel spot = OnScreen(window, pixel);
-  Send({Mouse(spot, MOUSEEVENTF_LEFTDOWN), Mouse(spot, MOUSEEVENTF_LEFTUP)});
+  Send({Mouse(spot, MOUSEEVENTF_LEFTDOWN, time), Mouse(spot, MOUSEEVENTF_LEFTUP, time)});
 }
 
 HCURSOR CurrentCursor() {

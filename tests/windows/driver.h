@@ -58,7 +58,8 @@ Image Render(SIZE size, const std::function<void(HDC)>& draw);
 Image Capture(HWND window, const PixelRect& area);
 
 void MoveMouse(HWND window, Pixel pixel);
-void ClickMouse(HWND window, Pixel pixel);
+// Given a time, as from GetTickCount, the click claims to be made then, however busy the machine.
+void ClickMouse(HWND window, Pixel pixel, DWORD time = 0);
 HCURSOR CurrentCursor();
 
 // Holds the keys down in this order, then lets them go.

@@ -209,6 +209,38 @@ TEST(Buttons, CountEveryQuickClickAndKeyPressOnce) {
   pupil.Hear(kExcellent);
 }
 
+// Two clicks: the first opens subtraction from the menu, and the second falls on that screen.
+void ClickThrough(Pupil& pupil, Pixel first, Pixel second, DWORD milliseconds_apart) {
+  pupil.GoTo(kMenu);
+  const DWORD start = GetTickCount();
+  ClickMouse(pupil.window(), first, start);
+  pupil.See(kSubtraction);
+  ClickMouse(pupil.window(), second, start + milliseconds_apart);
+}
+
+TEST(DoubleClick, AddsNothingOnTheScreenThatItOpens) {
+  Pupil pupil;
+  pupil.GoTo(kSubtraction);
+  pupil.NextProblem();
+  std::wstring answer = L"9";
+  TypeText(answer);
+  for (const Pixel spot : {kCheckSpot, kNextSpot, kMessageSpot}) {
+    ClickThrough(pupil, spot, {spot.x + 1, spot.y - 1}, 120);  // the hand slips a little
+    TypeText(L"9");
+    answer += L"9";
+    pupil.AwaitAnswer(answer);
+    pupil.Hear(kPrompt);
+  }
+
+  // Too late for a double click, too far to the side, too far down.
+  ClickThrough(pupil, kCheckSpot, kCheckSpot, GetDoubleClickTime() + 1);
+  pupil.Hear(kWrong);
+  ClickThrough(pupil, kCheckSpot, kNextSpot, 120);
+  pupil.Hear(kPrompt);
+  ClickThrough(pupil, {kCheckSpot.x, kCheckSpot.y - 10}, kCheckSpot, 120);
+  pupil.Hear(kWrong);
+}
+
 TEST(AnswerBox, TakesAnAnswerOfAnyLength) {
   Pupil pupil;
   pupil.GoTo(kSubtraction);
