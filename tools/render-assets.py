@@ -99,12 +99,9 @@ def write_images(name, kind, entries):
 
 
 def write_icon():
-    large = render("icon", 48, 48)
-    # The small image gives up the margin instead of detail: at five sixths, the squares of the
-    # cube still lie on whole pixels.
-    small = render("icon", 40, 40).crop((4, 4, 36, 36))
-    paletted = [(i.width, 0, (1, 8), bitmap_in_256_colours(i)) for i in (small, large)]
-    blended = [(i.width, 0, (1, 32), bitmap(i, 32)) for i in (small, large)]
+    images = [render("icon", side, side) for side in (32, 48)]
+    paletted = [(i.width, 0, (1, 8), bitmap_in_256_colours(i)) for i in images]
+    blended = [(i.width, 0, (1, 32), bitmap(i, 32)) for i in images]
     write_images("program.ico", ICON_FILE, paletted + blended)
 
 
