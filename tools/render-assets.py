@@ -48,7 +48,7 @@ def write_picture(name, width, height):
     pixels = io.BytesIO()
     picture.save(pixels, "PPM")
     # Subsampled colour would smear the one-pixel red outlines.
-    command = ["cjpeg", "-quality", "98", "-sample", "1x1", "-scans", SCANS]
+    command = ["cjpeg", "-quality", "95", "-sample", "1x1", "-scans", SCANS]
     jpeg = subprocess.check_output(command, input=pixels.getvalue())
     (ASSETS / f"{name}.jpg").write_bytes(jpeg)
 
