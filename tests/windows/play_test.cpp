@@ -222,15 +222,16 @@ TEST(DoubleClick, AddsNothingOnTheScreenThatItOpens) {
   Pupil pupil;
   pupil.GoTo(kSubtraction);
   pupil.NextProblem();
-  std::wstring answer = L"9";
-  TypeText(answer);
+  TypeText(L"99");
+  pupil.AwaitAnswer(L"99");
   for (const Pixel spot : {kCheckSpot, kNextSpot, kMessageSpot}) {
     ClickThrough(pupil, spot, {spot.x + 1, spot.y - 1}, 120);  // the hand slips a little
-    TypeText(L"9");
-    answer += L"9";
-    pupil.AwaitAnswer(answer);
-    pupil.Hear(kPrompt);
   }
+  pupil.GoTo(kMenu);  // so the last click has been dealt with
+  pupil.GoTo(kSubtraction);
+  pupil.AwaitAnswer(L"99");
+  pupil.AwaitFocus(kAnswerSpot);
+  pupil.Hear(kPrompt);
 
   // Too late for a double click, too far to the side, too far down.
   ClickThrough(pupil, kCheckSpot, kCheckSpot, GetDoubleClickTime() + 1);
